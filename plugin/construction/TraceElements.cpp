@@ -1,0 +1,132 @@
+// The rows, columns and frame of the current table: one builder for the three elements, each
+// described by a row of kTraces, the shapes coming from GeometrieTableau.
+#include "ElementLie.h"
+#include "GeometrieTableau.h"
+#include "JeuxDeCouleurs.h"
+#include "Reglages.h"
+#include "TableauSuites.h"
+#include "TableauTraces.h"
+
+namespace {
+
+// What the builder needs to know of one element.
+struct DescriptionTrace {
+    const char* nom;            // the sub-group's name
+    AIArtHandle* groupe;        // the sub-group of the current table
+    ElementLie** liste;         // the element's path records
+    AIPathStyle* style;         // its style record
+    const double* epaisseur;    // the stroke width written into the record
+    int32_t (*couleur)();       // the record's colour update
+    ai_int16 genre;             // TraceSimpleTrait's kind for its rules
+};
+
+enum Trace { TraceDesColonnes, TraceDesLignes, TraceDuCadre };
+
+const DescriptionTrace kTraces[] = {
+    {"Columns", &AHGroupeCO, &PtrPremierColonneLiee, &StyleColonnes, &EpaisseurColonnes,
+     MiseAJourDuStyleDesColonnes, TraitColonnes},
+    {"Lines", &AHGroupeLI, &PtrPremierLigneLiee, &StyleLignes, &EpaisseurLignes, MiseAJourDuStyleDesLignes,
+     TraitLignes},
+    {"Frame", &AHGroupeCadres, &PtrPremierCadreLie, &StyleCadre, &EpaisseurCadre, MiseAJourDuStyleDuCadre,
+     TraitCadre},
+};
+
+AIPathSegment Point(double h, double v)
+{
+    const AIRealPoint p{static_cast<AIReal>(h), static_cast<AIReal>(v)};
+    return AIPathSegment{p, p, p, false};
+}
+
+ASErr Dessine(const Forme& forme, AIArtHandle& art, ai_int16 genre)
+{
+    if (forme.genre == Forme::Rectangle)
+        return TraceRectangle(static_cast<AIReal>(forme.a), static_cast<AIReal>(forme.b),
+                              static_cast<AIReal>(forme.c), static_cast<AIReal>(forme.d), art);
+    return TraceSimpleTrait(Point(forme.a, forme.b), Point(forme.c, forme.d), art, genre);
+}
+
+// The opening every element shares, up to the decision whether it is drawn: false when the
+// element is to be left absent (and the status to return is in `status`).
+bool Ouvre(const DescriptionTrace& d, bool voulu, ASErr& status)
+{
+    status = kNoErr;
+    if (!sAIArt->ValidArt(AHGroupe, true))
+        return false;
+    if (!RameneAQueue(*d.liste)) {
+        status = kOutOfMemoryErr;
+        return false;
+    }
+    if (TableauCree && !DoitRedessiner && sAIArt->ValidArt(*d.groupe, true))
+        DetruitTrace(*d.groupe);
+    return voulu;
+}
+
+// The sub-group, then one new path per shape, each recorded in the element's list. `avant`
+// runs before the shape of that index is drawn (the frame changes its stroke width there).
+template <typename Avant>
+ASErr Construit(const DescriptionTrace& d, const std::vector<Forme>& formes, Avant avant)
+{
+    d.style->stroke.width = static_cast<AIReal>(*d.epaisseur);
+    d.couleur();
+    ASErr status = sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, AHGroupe, d.groupe);
+    if (status != kNoErr)
+        return status;
+    status = sAIArt->SetArtName(*d.groupe, d.nom);
+
+    ElementLie* courant = *d.liste;
+    for (size_t i = 0; i < formes.size() && courant != nullptr; ++i) {
+        avant(i);
+        if (courant->suivant == nullptr) {
+            if (SuivantOuNouveau(courant) == nullptr)
+                return kOutOfMemoryErr;
+            status = sAIArt->NewArt(kPathArt, kPlaceInsideOnTop, *d.groupe, &courant->art);
+        }
+        status = Dessine(formes[i], courant->art, d.genre);
+        courant = courant->suivant;
+    }
+    return status;
+}
+
+ASErr TraceRegles(Trace trace, bool voulu, std::optional<std::vector<Forme>> (*formes)(const DimensionsTableau&),
+                  double epaisseur)
+{
+    const DescriptionTrace& d = kTraces[trace];
+    ASErr status = kNoErr;
+    if (!Ouvre(d, voulu, status))
+        return status;
+    const auto pieces = formes(LitDimensions());
+    if (!pieces || !FiniEnFlottant(epaisseur))
+        return kNoErr;
+    return Construit(d, *pieces, [](size_t) {});
+}
+
+} // namespace
+
+ASErr TraceColonnes()
+{
+    return TraceRegles(TraceDesColonnes, NombreDeColonnes >= 2, FormesColonnes, EpaisseurColonnes);
+}
+
+ASErr TraceLignes()
+{
+    return TraceRegles(TraceDesLignes, NombreDeLignes >= 2, FormesLignes, EpaisseurLignes);
+}
+
+ASErr TraceCadre()
+{
+    const DescriptionTrace& d = kTraces[TraceDuCadre];
+    ASErr status = kNoErr;
+    if (!Ouvre(d, AvecSansCadre, status))
+        return status;
+    const auto cadre = FormesDuCadre(LitDimensions());
+    if (!cadre || !FiniEnFlottant(EpaisseurCadre))
+        return kNoErr;
+    const bool avecInterieur = cadre->debutInterieur < cadre->formes.size();
+    if (avecInterieur && !FiniEnFlottant(EpaisseurCadreDeux))
+        return kNoErr;
+    // The outer rectangle in the frame's thickness, the inner frame in the second one.
+    return Construit(d, cadre->formes, [&](size_t i) {
+        if (i == cadre->debutInterieur)
+            StyleCadre.stroke.width = static_cast<AIReal>(EpaisseurCadreDeux);
+    });
+}
