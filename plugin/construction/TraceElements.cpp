@@ -46,50 +46,64 @@ ASErr Dessine(const Forme& forme, AIArtHandle& art, ai_int16 genre)
     return TraceSimpleTrait(Point(forme.a, forme.b), Point(forme.c, forme.d), art, genre);
 }
 
+// An element left absent: its list down to one tail record, nothing drawn.
+ASErr Absent(const DescriptionTrace& d)
+{
+    CoupeApres(*d.liste);
+    return kNoErr;
+}
+
 // The opening every element shares, up to the decision whether it is drawn: false when the
-// element is to be left absent (and the status to return is in `status`).
+// element is to be left absent (and the status to return is in `status`). The element's list
+// keeps its records: the build takes them again from the head, one for each path.
 bool Ouvre(const DescriptionTrace& d, bool voulu, ASErr& status)
 {
     status = kNoErr;
     if (!sAIArt->ValidArt(AHGroupe, true))
         return false;
-    if (!RameneAQueue(*d.liste)) {
+    if (*d.liste == nullptr && (*d.liste = NouvelElementLie()) == nullptr) {
         status = kOutOfMemoryErr;
         return false;
     }
     if (TableauCree && !DoitRedessiner)
         DetruitTrace(*d.groupe); // only while it is still valid art
+    if (!voulu)
+        status = Absent(d);
     return voulu;
 }
 
-// The sub-group, then one new path per shape, each recorded in the element's list. `avant`
-// runs before the shape of that index is drawn (the frame changes its stroke width there).
-// The first failure is the answer: a path that cannot be made or set ends the build, and the
-// element goes whole rather than stay half-built; a name that cannot be given leaves the
-// element whole, unnamed.
+// The sub-group, then one new path per shape, each recorded in the element's list, whose
+// records are taken again in their order, a tail added where the list is too short, and cut
+// after the last path made. `avant` runs before the shape of that index is drawn (the frame
+// changes its stroke width there). The first failure is the answer: a path that cannot be
+// made or set ends the build, and the element goes whole rather than stay half-built; a name
+// that cannot be given leaves the element whole, unnamed.
 template <typename Avant>
 ASErr Construit(const DescriptionTrace& d, const std::vector<Forme>& formes, Avant avant)
 {
     d.style->stroke.width = static_cast<AIReal>(*d.epaisseur);
     d.couleur();
     ASErr status = sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, AHGroupe, d.groupe);
-    if (status != kNoErr)
+    if (status != kNoErr) {
+        Absent(d);
         return status;
+    }
     const ASErr nom = sAIArt->SetArtName(*d.groupe, d.nom);
 
     ElementLie* courant = *d.liste;
-    for (size_t i = 0; i < formes.size() && courant != nullptr && status == kNoErr; ++i) {
+    for (size_t i = 0; i < formes.size() && status == kNoErr; ++i) {
         avant(i);
-        if (courant->suivant == nullptr) {
-            if (SuivantOuNouveau(courant) == nullptr)
-                status = kOutOfMemoryErr;
-            else
-                status = sAIArt->NewArt(kPathArt, kPlaceInsideOnTop, *d.groupe, &courant->art);
+        if (SuivantOuNouveau(courant) == nullptr) {
+            status = kOutOfMemoryErr;
+            break;
         }
+        courant->art = nullptr;
+        status = sAIArt->NewArt(kPathArt, kPlaceInsideOnTop, *d.groupe, &courant->art);
         if (status == kNoErr)
             status = Dessine(formes[i], courant->art, d.genre);
         courant = courant->suivant;
     }
+    CoupeApres(courant);
     if (status != kNoErr) {
         DetruitTrace(*d.groupe);
         return status;
@@ -110,7 +124,7 @@ ASErr TraceRegles(Trace trace, bool voulu, bool (*formes)(const DimensionsTablea
     if (!Ouvre(d, voulu, status))
         return status;
     if (!formes(LitDimensions(), gFormes.formes) || !FiniEnFlottant(epaisseur))
-        return kNoErr;
+        return Absent(d);
     return Construit(d, gFormes.formes, [](size_t) {});
 }
 
@@ -145,10 +159,10 @@ ASErr TraceCadre()
         return status;
     FormesCadre& cadre = gFormes;
     if (!FormesDuCadre(LitDimensions(), cadre) || !FiniEnFlottant(EpaisseurCadre))
-        return kNoErr;
+        return Absent(d);
     const bool avecInterieur = cadre.debutInterieur < cadre.formes.size();
     if (avecInterieur && !FiniEnFlottant(EpaisseurCadreDeux))
-        return kNoErr;
+        return Absent(d);
     // The outer rectangle in the frame's thickness, the inner frame in the second one.
     return Construit(d, cadre.formes, [&](size_t i) {
         if (i == cadre.debutInterieur)

@@ -48,24 +48,20 @@ ElementLie* NouvelElementLie()
     return record;
 }
 
-bool RameneAQueue(ElementLie*& tete)
+void CoupeApres(ElementLie* courant)
 {
-    if (tete == nullptr) {
-        tete = NouvelElementLie();
-        return tete != nullptr;
-    }
-    if (tete->suivant == nullptr)
-        return true;
-    // The records before the tail go back to the free list whole, in their order: the next
-    // build takes them again one after the other, as they lie in memory.
-    ElementLie* avantLaQueue = tete;
-    while (avantLaQueue->suivant->suivant != nullptr)
-        avantLaQueue = avantLaQueue->suivant;
-    ElementLie* queue = avantLaQueue->suivant;
-    avantLaQueue->suivant = gLibres;
-    gLibres = tete;
-    tete = queue;
-    return true;
+    ElementLie* const suite = courant->suivant;
+    courant->suivant = nullptr;
+    courant->art = nullptr;
+    if (suite == nullptr)
+        return;
+    // The freed records go back to the free list whole, in their order: a table that grows
+    // again takes them one after the other, as they lie in memory.
+    ElementLie* fin = suite;
+    while (fin->suivant != nullptr)
+        fin = fin->suivant;
+    fin->suivant = gLibres;
+    gLibres = suite;
 }
 
 ElementLie* SuivantOuNouveau(ElementLie* courant)

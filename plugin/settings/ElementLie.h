@@ -16,9 +16,11 @@ extern ElementLie* PtrPremierCadreLie;
 
 // A new tail record, or null when memory ran out.
 ElementLie* NouvelElementLie();
-// Frees every record of the list but its tail, which becomes the head. A null head gets a
-// new tail record. False when memory ran out.
-bool RameneAQueue(ElementLie*& tete);
+// Frees every record after `courant`, which becomes the tail, its art unset. A build walks
+// its list again from the head, taking each record for one path, and ends it here: the
+// records stay where they were from one rebuild to the next, and only the ones a smaller
+// table no longer needs go back.
+void CoupeApres(ElementLie* courant);
 // The record after `courant`, a new tail linked in first when `courant` is the tail. Null
 // when memory ran out.
 ElementLie* SuivantOuNouveau(ElementLie* courant);
