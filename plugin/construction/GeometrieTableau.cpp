@@ -7,7 +7,8 @@
 
 bool FiniEnFlottant(double value)
 {
-    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+    // Neither an infinity nor NaN compares below the largest float.
+    return std::fabs(value) <= std::numeric_limits<float>::max();
 }
 
 bool DimensionsTableau::largeurValide() const
@@ -38,12 +39,13 @@ DimensionsTableau LitDimensions()
 
 namespace {
 
+// Every value looked at, without a branch for each: a large table checks some 200,000.
 bool Fini(std::initializer_list<double> values)
 {
+    bool finies = true;
     for (double v : values)
-        if (!FiniEnFlottant(v))
-            return false;
-    return true;
+        finies &= FiniEnFlottant(v);
+    return finies;
 }
 
 // How many objects an element of a × b × c makes (none when a factor is not positive), or
@@ -74,13 +76,13 @@ public:
 
     void trait(double x1, double y1, double x2, double y2)
     {
-        finies_ = finies_ && Fini({x1, y1, x2, y2});
+        finies_ &= Fini({x1, y1, x2, y2});
         formes_.push_back(Forme{Forme::Trait, x1, y1, x2, y2});
     }
     // A rectangle's far corner too must stay finite.
     void rectangle(double largeur, double hauteur, double gauche, double haut)
     {
-        finies_ = finies_ && Fini({largeur, hauteur, gauche, haut, gauche + largeur, haut - hauteur});
+        finies_ &= Fini({largeur, hauteur, gauche, haut, gauche + largeur, haut - hauteur});
         formes_.push_back(Forme{Forme::Rectangle, largeur, hauteur, gauche, haut});
     }
 

@@ -63,10 +63,3 @@ void CoupeApres(ElementLie* courant)
     fin->suivant = gLibres;
     gLibres = suite;
 }
-
-ElementLie* SuivantOuNouveau(ElementLie* courant)
-{
-    if (courant->suivant == nullptr)
-        courant->suivant = NouvelElementLie();
-    return courant->suivant;
-}

@@ -22,5 +22,10 @@ ElementLie* NouvelElementLie();
 // table no longer needs go back.
 void CoupeApres(ElementLie* courant);
 // The record after `courant`, a new tail linked in first when `courant` is the tail. Null
-// when memory ran out.
-ElementLie* SuivantOuNouveau(ElementLie* courant);
+// when memory ran out. (Here, as a build asks it once for every path.)
+inline ElementLie* SuivantOuNouveau(ElementLie* courant)
+{
+    if (courant->suivant == nullptr)
+        courant->suivant = NouvelElementLie();
+    return courant->suivant;
+}

@@ -68,4 +68,76 @@ public:
     std::u16string GetContents() const;
 };
 
+// The calls themselves, where the table's texts are made: a frame makes a dozen of them, and a
+// large table ten thousand frames at each rebuild.
+inline ICharFeatures::ICharFeatures()
+{
+    Check(sCharFeatures->Initialize(&ref_));
+}
+
+inline void ICharFeatures::SetFillColor(const IApplicationPaint& paint)
+{
+    Check(sCharFeatures->SetFillColor(ref_, paint.GetRef()));
+}
+
+inline void ICharFeatures::SetTracking(ai_int32 tracking)
+{
+    Check(sCharFeatures->SetTracking(ref_, tracking));
+}
+
+inline void ICharFeatures::SetFontSize(AIReal size)
+{
+    Check(sCharFeatures->SetFontSize(ref_, size));
+}
+
+inline void ICharFeatures::SetFont(const IFont& font)
+{
+    Check(sCharFeatures->SetFont(ref_, font.GetRef()));
+}
+
+inline IParaFeatures::IParaFeatures()
+{
+    Check(sParaFeatures->Initialize(&ref_));
+}
+
+inline void IParaFeatures::SetLeadingType(ATELeadingType type)
+{
+    Check(sParaFeatures->SetLeadingType(ref_, type));
+}
+
+inline void IParaFeatures::SetStartIndent(AIReal indent)
+{
+    Check(sParaFeatures->SetStartIndent(ref_, indent));
+}
+
+inline void IParaFeatures::SetFirstLineIndent(AIReal indent)
+{
+    Check(sParaFeatures->SetFirstLineIndent(ref_, indent));
+}
+
+inline void IParaFeatures::SetJustification(ATEParagraphJustification justification)
+{
+    Check(sParaFeatures->SetJustification(ref_, justification));
+}
+
+inline void ITextRange::Remove()
+{
+    Check(sTextRange->Remove(ref_));
+}
+
+inline void ITextRange::SetLocalCharFeatures(const ICharFeatures& features)
+{
+    Check(sTextRange->SetLocalCharFeatures(ref_, features.GetRef()));
+}
+
+inline void ITextRange::SetLocalParaFeatures(const IParaFeatures& features)
+{
+    Check(sTextRange->SetLocalParaFeatures(ref_, features.GetRef()));
+}
+
+inline void ITextRange::InsertAfter(const ASUnicode* text, ai_int32 length)
+{
+    Check(sTextRange->InsertAfter(ref_, text, length));
+}
+
 } // namespace ATE
