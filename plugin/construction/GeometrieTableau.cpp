@@ -39,7 +39,7 @@ DimensionsTableau LitDimensions()
 
 namespace {
 
-// Every value looked at, without a branch for each: a large table checks some 200,000.
+// Every value looked at, without a branch for each: a large table checks some 160,000.
 bool Fini(std::initializer_list<double> values)
 {
     bool finies = true;
