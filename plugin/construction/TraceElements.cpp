@@ -103,11 +103,12 @@ ASErr Construit(const DescriptionTrace& d, const std::vector<Forme>& formes, Ava
             status = Dessine(formes[i], courant->art, d.genre);
         courant = courant->suivant;
     }
-    CoupeApres(courant);
     if (status != kNoErr) {
         DetruitTrace(*d.groupe);
+        Absent(d); // the element goes whole, and its list down to its tail
         return status;
     }
+    CoupeApres(courant);
     return nom;
 }
 

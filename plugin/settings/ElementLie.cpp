@@ -11,9 +11,8 @@ ElementLie* PtrPremierCadreLie;
 namespace {
 
 // Records come from blocks that live as long as the plug-in; freed records go back to the
-// front of the free list and are the next ones handed out. A rebuild frees and takes as many
-// records as the element has paths, so this keeps them together in memory and off the
-// allocator.
+// front of the free list and are the next ones handed out. A list grows and shrinks with its
+// element's table, so this keeps its records together in memory and off the allocator.
 constexpr size_t kRecordsParBloc = 1024;
 std::vector<std::unique_ptr<ElementLie[]>> gBlocs;
 ElementLie* gLibres = nullptr;

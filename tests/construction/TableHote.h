@@ -115,6 +115,38 @@ protected:
         return cadres;
     }
 
+    // The records of a list of paths, from its head to its tail.
+    static std::vector<ElementLie*> Records(ElementLie* tete)
+    {
+        std::vector<ElementLie*> records;
+        for (; tete != nullptr; tete = tete->suivant)
+            records.push_back(tete);
+        return records;
+    }
+    // The three elements' lists of paths and their sub-groups' names.
+    struct ListeDElement {
+        const char* element;
+        ElementLie** liste;
+    };
+    static constexpr ListeDElement kListes[] = {
+        {"Columns", &PtrPremierColonneLiee}, {"Lines", &PtrPremierLigneLiee}, {"Frame", &PtrPremierCadreLie}};
+    // Each element's list holds the paths of its sub-group in their order, then a tail whose
+    // art is unset; an element absent has its tail alone.
+    void ListesSuiventLesChemins() const
+    {
+        for (const ListeDElement& e : kListes) {
+            SCOPED_TRACE(e.element);
+            const std::vector<ElementLie*> liste = Records(*e.liste);
+            ASSERT_FALSE(liste.empty());
+            EXPECT_EQ(liste.back()->art, nullptr) << "the tail's art is not set";
+            std::vector<AIArtHandle> arts;
+            for (size_t i = 0; i + 1 < liste.size(); ++i)
+                arts.push_back(liste[i]->art);
+            const host::doc::Art* groupe = SousGroupe(e.element);
+            EXPECT_EQ(arts, groupe != nullptr ? groupe->children : std::vector<AIArtHandle>{});
+        }
+    }
+
     host::Host host_;
 };
 

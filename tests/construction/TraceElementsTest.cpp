@@ -177,54 +177,30 @@ TEST_F(TableHote, ARebuildReplacesEverySubGroupAndKeepsThePaintOrder)
 // records again, so that the list of a table edited again and again stays where it is.
 TEST_F(TableHote, EachElementsListFollowsItsPathsAndKeepsItsRecords)
 {
-    const struct {
-        const char* element;
-        ElementLie** liste;
-    } elements[] = {{"Columns", &PtrPremierColonneLiee}, {"Lines", &PtrPremierLigneLiee}, {"Frame", &PtrPremierCadreLie}};
-    const auto records = [](ElementLie* tete) {
-        std::vector<ElementLie*> tous;
-        for (; tete != nullptr; tete = tete->suivant)
-            tous.push_back(tete);
-        return tous;
-    };
-    const auto suitSesChemins = [&](const char* quand) {
-        for (const auto& e : elements) {
-            SCOPED_TRACE(std::string(e.element) + ", " + quand);
-            const std::vector<ElementLie*> liste = records(*e.liste);
-            ASSERT_FALSE(liste.empty());
-            EXPECT_EQ(liste.back()->art, nullptr) << "the tail's art is not set";
-            std::vector<AIArtHandle> arts;
-            for (size_t i = 0; i + 1 < liste.size(); ++i)
-                arts.push_back(liste[i]->art);
-            const host::doc::Art* groupe = SousGroupe(e.element);
-            EXPECT_EQ(arts, groupe != nullptr ? groupe->children : std::vector<AIArtHandle>{});
-        }
-    };
-
     GouttiereLignes = 2;
     ASSERT_EQ(TraceTout(), kNoErr);
-    suitSesChemins("first build");
+    ListesSuiventLesChemins();
     std::vector<std::vector<ElementLie*>> avant;
-    for (const auto& e : elements)
-        avant.push_back(records(*e.liste));
+    for (const ListeDElement& e : kListes)
+        avant.push_back(Records(*e.liste));
 
     TableauCree = true;
     NombreDeLignes = 5;
     ASSERT_EQ(TraceTout(), kNoErr);
-    suitSesChemins("more rows");
-    for (size_t i = 0; i < std::size(elements); ++i) {
-        const std::vector<ElementLie*> apres = records(*elements[i].liste);
-        ASSERT_GE(apres.size(), avant[i].size()) << elements[i].element;
+    ListesSuiventLesChemins();
+    for (size_t i = 0; i < std::size(kListes); ++i) {
+        const std::vector<ElementLie*> apres = Records(*kListes[i].liste);
+        ASSERT_GE(apres.size(), avant[i].size()) << kListes[i].element;
         EXPECT_TRUE(std::equal(avant[i].begin(), avant[i].end(), apres.begin()))
-            << elements[i].element << ": the records of the build before, in their places";
+            << kListes[i].element << ": the records of the build before, in their places";
     }
 
     NombreDeLignes = 2;
     NombreDeColonnes = 1;
     GouttiereCadre = 0;
     ASSERT_EQ(TraceTout(), kNoErr);
-    suitSesChemins("fewer rows, one column, a single frame");
-    EXPECT_EQ(records(PtrPremierColonneLiee).size(), 1u) << "no column rules: the list is its tail";
+    ListesSuiventLesChemins();
+    EXPECT_EQ(Records(PtrPremierColonneLiee).size(), 1u) << "no column rules: the list is its tail";
 }
 
 // Each element's rules and pieces share one record of their style in the host's document, as a
@@ -319,6 +295,7 @@ TEST_F(TableHote, SettingsThatMakeNoSenseDrawNothingForWhatTheyGovern)
         ASSERT_EQ(sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &AHGroupe), kNoErr);
         TraceTout();
         EXPECT_EQ(SousGroupes(), c.restent);
+        ListesSuiventLesChemins();
         for (AIArtHandle partie : host_.document().subtree(AHGroupe)) {
             const host::doc::Art& a = art(partie);
             for (const AIPathSegment& s : a.path().segments)
@@ -362,6 +339,7 @@ TEST_F(TableHote, AStepTheHostRefusesIsToldAndLeavesNoElementHalfMade)
             EXPECT_EQ(TraceTout(), kRefus);
             host_.faults().clear();
             EXPECT_EQ(SousGroupes(), std::vector<std::string>{}) << "nothing half-made";
+            ListesSuiventLesChemins();
             EXPECT_EQ(host_.document().artCount(), vide) << "the table holds nothing";
             EXPECT_EQ(TraceTout(), kNoErr);
             EXPECT_EQ(SousGroupes(), std::vector<std::string>{e.element});
