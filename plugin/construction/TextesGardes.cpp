@@ -17,15 +17,15 @@ std::optional<std::string> Titre;
 // what the person wants.
 bool TitreRemplace = false;
 
-// The text of a text frame; none when the host cannot give it.
-std::optional<std::string> TexteDuCadre(AIArtHandle cadre)
+// The text of a text frame, in the engine's UTF-16; none when the host cannot give it.
+std::optional<std::u16string> TexteDuCadre(AIArtHandle cadre)
 {
     try {
         TextRangeRef reference = nullptr;
         if (sAITextFrame->GetATETextRange(cadre, &reference) != kNoErr)
             return std::nullopt;
         const ATE::ITextRange etendue(reference);
-        return ai::UnicodeString(etendue.GetContents()).as_UTF8();
+        return etendue.GetContents();
     } catch (const ATE::Exception&) {
         return std::nullopt;
     } catch (const std::bad_alloc&) {
@@ -33,12 +33,37 @@ std::optional<std::string> TexteDuCadre(AIArtHandle cadre)
     }
 }
 
-// A text the build gave is no longer kept; any other is.
+// A text the build gave (`construit`, as the build put it into the engine) is no longer kept;
+// any other is, in UTF-8. Compared as the engine holds them, so that the thousands of cells
+// that still hold the build's text are not converted; a text the host cannot give, or that
+// cannot be converted, leaves what was kept as it was.
 template <typename Garde>
-void Compare(AIArtHandle cadre, const std::string& construit, Garde&& garde)
+void Compare(AIArtHandle cadre, const std::u16string& construit, Garde&& garde)
 {
-    if (std::optional<std::string> texte = TexteDuCadre(cadre))
-        garde(*texte == construit ? std::nullopt : std::move(texte));
+    std::optional<std::u16string> texte = TexteDuCadre(cadre);
+    if (!texte)
+        return;
+    if (*texte == construit) {
+        garde(std::nullopt);
+        return;
+    }
+    std::string utf8;
+    try {
+        utf8 = ai::UnicodeString(std::move(*texte)).as_UTF8();
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    garde(std::move(utf8));
+}
+
+// A text of the settings in the engine's form; none when memory ran out.
+std::optional<std::u16string> EnUtf16(const std::string& texte)
+{
+    try {
+        return ai::UnicodeString(texte).utf16();
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 bool GroupeValide(AIArtHandle groupe)
@@ -64,10 +89,14 @@ void RecolteTextes()
         Titre.reset();
     else if (construit.AvecSansTitre && GroupeValide(AHGroupeTI)) {
         AIArtHandle cadre = nullptr;
-        if (sAIArt->GetArtFirstChild(AHGroupeTI, &cadre) == kNoErr && cadre != nullptr)
-            Compare(cadre, construit.Titre, [](std::optional<std::string> texte) { Titre = std::move(texte); });
+        if (const auto titre = EnUtf16(construit.Titre);
+            titre && sAIArt->GetArtFirstChild(AHGroupeTI, &cadre) == kNoErr && cadre != nullptr)
+            Compare(cadre, *titre, [](std::optional<std::string> texte) { Titre = std::move(texte); });
     }
     if (!construit.AvecSansTexte || !GroupeValide(AHGroupeTC))
+        return;
+    const std::optional<std::u16string> texteCase = EnUtf16(construit.Texte);
+    if (!texteCase)
         return;
     // The frames were made row by row from the first row under the title, left to right.
     const int32_t colonnes = construit.NombreDeColonnes;
@@ -75,7 +104,7 @@ void RecolteTextes()
     for (AIArtHandle cadre : EnfantsDansLOrdre(AHGroupeTC)) {
         if (cellule.first >= construit.NombreDeLignes)
             break;
-        Compare(cadre, construit.Texte, [&cellule](std::optional<std::string> texte) {
+        Compare(cadre, *texteCase, [&cellule](std::optional<std::string> texte) {
             if (texte)
                 Cellules[cellule] = std::move(*texte);
             else

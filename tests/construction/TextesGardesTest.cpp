@@ -70,6 +70,10 @@ TEST_F(TextesGardesTest, TypedTextsFollowTheTableThroughEveryRebuild)
          "My title | r1c0 Text | Text r2c1"},
         {"one row less", [] { NombreDeLignes = 2; }, "My title | r1c0 Text"},
         {"the row back", [] { NombreDeLignes = 3; }, "My title | r1c0 Text | Text r2c1"},
+        // Beyond ASCII, and beyond the engine's 16 bits: the cells that hold the build's text
+        // follow the next one.
+        {"a cell text beyond ASCII", [] { std::strcpy(TexteCase, "Crème 🙂"); },
+         "My title | r1c0 Crème 🙂 | Crème 🙂 r2c1"},
         {"another cell text", [] { std::strcpy(TexteCase, "New"); }, "My title | r1c0 New | New r2c1"},
         {"one column less", [] { NombreDeColonnes = 1; }, "My title | r1c0 | New"},
         {"the column back", [] { NombreDeColonnes = 2; }, "My title | r1c0 New | New r2c1"},
