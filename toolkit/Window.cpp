@@ -7,6 +7,7 @@
 #include "TextField.h"
 #include "TextView.h"
 
+#include <cmath>
 #include <functional>
 
 namespace ns {
@@ -299,7 +300,11 @@ std::unique_ptr<Image> Window::render(double scale, std::unique_ptr<Image> spare
     std::unique_ptr<Image> image;
     if (spare != nullptr && spare->size() == size && !spare->isFocused()) {
         image = std::move(spare);
-        image->clear();
+        // The background is copied over the whole picture, whatever it held, when the picture
+        // is a whole number of pixels: the frame's edges then cover theirs wholly. Otherwise the
+        // edges' pixels, covered in part, would keep some of the last picture.
+        if (size.width != std::floor(size.width) || size.height != std::floor(size.height))
+            image->clear();
     } else {
         image = std::make_unique<Image>(size);
     }
