@@ -96,8 +96,8 @@ public:
     // The window's picture as the views drew it last.
     const Image& picture() const { return *picture_; }
     // The whole window drawn afresh at `scale` pixels per point, into `spare` when it has the
-    // size (an earlier picture, cleared first: a frame's pixels need not be allocated and
-    // touched anew each time), else into a new image.
+    // size (an earlier picture: a frame's pixels need not be allocated and touched anew each
+    // time; the picture shows nothing of what it held), else into a new image.
     std::unique_ptr<Image> render(double scale = 1, std::unique_ptr<Image> spare = nullptr) const;
 
 private:

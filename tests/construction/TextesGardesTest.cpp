@@ -102,6 +102,14 @@ TEST_F(TextesGardesTest, ACellTypedBackToTheCellTextFollowsTheCellTextAgain)
     EXPECT_EQ(Textes(), "Title | Other Other Other Other | Other Other Other Other");
 }
 
+TEST_F(TextesGardesTest, ATextTypedBeyondASCIIIsKeptAsTyped)
+{
+    Tape(Cadres("Text").at(0), "Grüße 🙂");
+    JeuxCouleurs[ElementTexte].Gris = 80;
+    Reconstruit();
+    EXPECT_EQ(Textes(), "Title | Grüße 🙂 Text Text Text | Text Text Text Text");
+}
+
 TEST_F(TextesGardesTest, ANewTableStartsWithNoneOfTheTextsOfTheOneBefore)
 {
     TapeCellule({1, 1});

@@ -55,31 +55,37 @@ public:
 
 // A window's picture drawn into an earlier one of its size is what a new picture shows, whatever
 // the earlier one held: within a whole number of pixels, where the earlier one is not cleared
-// first, and at the edge too where the window's size falls within a pixel. One of another size
-// is not drawn into.
+// first, and at the edge too where the window's size at the scale falls within a pixel. One of
+// another size is not drawn into.
 TEST(Windows, APictureDrawnIntoASpareShowsWhatANewOneShows)
 {
-    for (const ns::Size size : {ns::Size{40.5, 30.5}, ns::Size{40, 30}}) {
-        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
-        ns::Window window(ns::MakeRect(0, 0, size.width, size.height));
+    const struct {
+        ns::Size size;
+        double scale;
+    } cas[] = {{{40.5, 30.5}, 1}, {{40, 30}, 1}, {{41, 31}, 1.5}, {{40, 30}, 1.5}, {{40.5, 30.5}, 2}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.size.width) + " x " + std::to_string(c.size.height) + " at " +
+                     std::to_string(c.scale));
+        ns::Window window(ns::MakeRect(0, 0, c.size.width, c.size.height));
         window.setBackgroundColor(ns::Color(0.2, 0.4, 0.6, 0.5)); // see-through: what lies under it shows
         auto field = std::make_unique<ns::TextField>(ns::MakeRect(5, 5, 30, 20));
         field->setStringValue("12");
         window.contentView()->addSubview(std::move(field));
-        const std::unique_ptr<ns::Image> fresh = window.render(1);
+        const std::unique_ptr<ns::Image> fresh = window.render(c.scale);
 
-        for (const double scale : {1.0, 2.0}) {
-            auto spare = std::make_unique<ns::Image>(ns::Size{size.width * scale, size.height * scale});
+        const ns::Size pixels{c.size.width * c.scale, c.size.height * c.scale};
+        for (const bool itsSize : {true, false}) {
+            auto spare = std::make_unique<ns::Image>(itsSize ? pixels : ns::Size{pixels.width + 1, pixels.height});
             spare->lockFocus();
             ns::Color(1, 0, 0).setFill();
-            ns::RectFill(ns::MakeRect(0, 0, 41 * scale, 31 * scale));
+            ns::RectFill(ns::MakeRect(0, 0, pixels.width + 1, pixels.height + 1));
             spare->unlockFocus();
             const ns::Image* given = spare.get();
-            const std::unique_ptr<ns::Image> drawn = window.render(1, std::move(spare));
-            EXPECT_EQ(drawn.get() == given, scale == 1) << "drawn into the spare only when it has the size";
-            for (int y = 0; y < static_cast<int>(std::ceil(size.height)); ++y)
-                for (int x = 0; x < static_cast<int>(std::ceil(size.width)); ++x)
-                    ASSERT_EQ(drawn->pixelAt(x, y), fresh->pixelAt(x, y)) << x << ", " << y << " with a spare at " << scale;
+            const std::unique_ptr<ns::Image> drawn = window.render(c.scale, std::move(spare));
+            EXPECT_EQ(drawn.get() == given, itsSize) << "drawn into the spare only when it has the size";
+            for (int y = 0; y < static_cast<int>(std::ceil(pixels.height)); ++y)
+                for (int x = 0; x < static_cast<int>(std::ceil(pixels.width)); ++x)
+                    ASSERT_EQ(drawn->pixelAt(x, y), fresh->pixelAt(x, y)) << x << ", " << y;
         }
     }
 }
