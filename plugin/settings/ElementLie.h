@@ -17,10 +17,9 @@ extern ElementLie* PtrPremierCadreLie;
 // A new tail record, or null when memory ran out.
 ElementLie* NouvelElementLie();
 // Frees every record after `courant` (a record of a list, never null), which becomes the
-// tail, its art unset. A build walks
-// its list again from the head, taking each record for one path, and ends it here: the
-// records stay where they were from one rebuild to the next, and only the ones a smaller
-// table no longer needs go back.
+// tail, its art unset. A build walks its list again from the head, taking each record for one
+// path, and ends it here: the records stay where they were from one rebuild to the next, and
+// only the ones a smaller table no longer needs go back.
 void CoupeApres(ElementLie* courant);
 // The record after `courant` (never null), a new tail linked in first when `courant` is the
 // tail. Null when memory ran out. (Here, as a build asks it once for every path.)
